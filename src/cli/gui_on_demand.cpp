@@ -1,12 +1,11 @@
 #include "cli/gui_on_demand.h"
 
+#include "cli/font_configuration.h"
 #include "platform/background.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-
-#include <fontconfig/fontconfig.h>
 
 namespace pw {
 
@@ -27,7 +26,7 @@ void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     // The system's font configuration takes milliseconds to read, and the first font asks
     // for it: it is read while the application is made.
-    std::future<void> fontConfiguration = RunInBackground([] { FcInit(); });
+    std::future<void> fontConfiguration = RunInBackground(ReadFontConfiguration);
     static QGuiApplication app(argc, argv);
     fontConfiguration.wait();
 }
