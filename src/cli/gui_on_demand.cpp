@@ -2,6 +2,7 @@
 
 #include "cli/font_configuration.h"
 #include "platform/background.h"
+#include "platform/set_aside_work.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +26,11 @@ void EnsureGuiApplication() {
     static char name[] = "panelwright-cli";
     static char* argv[] = {name, nullptr};
     // The system's font configuration takes milliseconds to read, and the first font asks
-    // for it: it is read while the application is made.
+    // for it: it is read while the application is made, and the work this thread has set
+    // aside fills the rest of the wait.
     std::future<void> fontConfiguration = RunInBackground(ReadFontConfiguration);
     static QGuiApplication app(argc, argv);
+    DoWorkSetAside();
     fontConfiguration.wait();
 }
 

@@ -11,9 +11,11 @@
 
 #include "platform/background.h"
 #include "platform/errors.h"
+#include "platform/set_aside_work.h"
 
 #include <ctime>
 #include <future>
+#include <memory>
 #include <utility>
 
 namespace pw {
@@ -42,7 +44,7 @@ namespace {
 struct Generation {
     std::string target;
     std::optional<PreparedDisplay> prepared; // none for a target outside the display folder
-    std::future<void> screens; // while the check's screens are given their size
+    std::unique_ptr<SetAsideWork> screens;   // the check's screens given their size
 };
 
 // The two screens the check draws at every deployment, kept for the next one: fresh memory
@@ -69,14 +71,15 @@ Generation Prepare(Editor& editor, Progress& progress) {
 }
 
 // The files made for a deployment. New screens for its check, or screens of another size,
-// take their memory on a thread of their own while the files are made: touching it first
-// costs a page fault for every 4 KB.
+// take their memory while this thread would otherwise wait as the files are made (for the
+// font configuration, in the command line tool), or else when the check needs them: touching
+// fresh memory first costs a page fault for every 4 KB.
 Generation PrepareToDeploy(Editor& editor, Progress& progress) {
-    std::future<void> screens;
+    std::unique_ptr<SetAsideWork> screens;
     CheckCanvases& canvases = KeptCanvases();
     const CanvasSize size = DisplayCanvasSize(editor.doc.layout);
     if (canvases.preview.Width() != size.width || canvases.preview.Height() != size.height)
-        screens = std::async(std::launch::async, [&canvases, size] {
+        screens = std::make_unique<SetAsideWork>([&canvases, size] {
             canvases.preview.Resize(size.width, size.height);
             canvases.shown.Resize(size.width, size.height);
         });
@@ -142,7 +145,7 @@ GenerateReport Deploy(Editor& editor, Generation& g, Progress& progress, Hasher&
         };
         const cInputSpec& job = editor.doc.layout.InputSpec;
         deploy.checkStaged = [&](const std::string& staged, DecodedDisplayFiles& decoded) {
-            if (g.screens.valid()) g.screens.get();
+            if (g.screens) g.screens->Finish();
             CheckDrawing(prepared.layout, editor, staged, decoded);
         };
         if (job.SubDirectory.empty() && job.NetIDs.empty())
