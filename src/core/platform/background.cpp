@@ -1,5 +1,7 @@
 #include "platform/background.h"
 
+#include "platform/thread_start.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -34,7 +36,10 @@ public:
             return done;
         }
         try {
-            threads_.emplace_back([this] { Serve(); });
+            threads_.emplace_back([this, maker = CurrentProcessor()] {
+                LeaveProcessor(maker);
+                Serve();
+            });
         } catch (const std::system_error&) {
             // No thread to spare: the work is done here.
             std::packaged_task<void()> mine = std::move(queue_.back());
@@ -94,7 +99,11 @@ namespace {
 std::future<void> RunOnThreadOfItsOwn(std::function<void()> work) {
     std::packaged_task<void()> task(std::move(work));
     std::future<void> done = task.get_future();
-    auto thread = std::make_shared<std::thread>(std::move(task));
+    auto thread = std::make_shared<std::thread>(
+        [maker = CurrentProcessor(), task = std::move(task)]() mutable {
+            LeaveProcessor(maker);
+            task();
+        });
     try {
         RunInBackground([thread] { thread->join(); });
     } catch (...) {
