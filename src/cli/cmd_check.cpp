@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_editor.h"
+#include "cli/gui_on_demand.h"
 #include "cli/problem_output.h"
 #include "generate/font_uses.h"
 #include "platform/win1252.h"
@@ -15,6 +16,7 @@ int RunCheck(CliContext& context, const std::vector<std::string>& arguments) {
     const std::vector<std::string>& files = args.Files();
     const bool json = args.Has("--json");
     const std::string file = Win1252ToUtf8(files[0]);
+    StartReadingFontConfiguration();
     CliEditor cli(context);
     // The warning for a file that may have been cut short is printed as the load shows it.
     const bool whole = cli.Load(files[0]) == LoadOutcome::Whole;

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_editor.h"
+#include "cli/gui_on_demand.h"
 #include "platform/win1252.h"
 #include "qt/gcrypt_hasher.h"
 #include "shell/generate_files.h"
@@ -11,6 +12,7 @@ namespace pw {
 int RunGenerate(CliContext& context, const std::vector<std::string>& arguments) {
     const CommandArguments args(
         arguments, {{"--replace-backups", nullptr}, {"--strict", nullptr}, {"--dry-run", nullptr}}, 1);
+    StartReadingFontConfiguration();
     CliEditor cli(context);
     // No one is there to look at a layout that may have been cut short before it goes to
     // the displays and over its own file.

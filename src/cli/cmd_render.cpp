@@ -3,6 +3,7 @@
 #include "cli/cli_editor.h"
 #include "cli/cli_files.h"
 #include "cli/clock_time.h"
+#include "cli/gui_on_demand.h"
 #include "cli/pending_redraw.h"
 #include "qt/layout_picture.h"
 #include "shell/timer_step.h"
@@ -33,6 +34,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& arguments) {
         if (!clock) throw UsageError("--time wants YYYY-MM-DDTHH:MM[:SS], not '" + *t + "'");
     }
     RequireOutputFile(files[1]);
+    StartReadingFontConfiguration();
     CliEditor cli(context, CliEditor::Canvas::Drawn);
     cli.Load(files[0]);
     Editor& editor = cli.editor();

@@ -8,7 +8,25 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <future>
+#include <utility>
+
 namespace pw {
+
+namespace {
+
+// The system's font configuration while it is read, until the application waits for it.
+std::future<void>& FontConfigurationRead() {
+    static std::future<void> reading;
+    return reading;
+}
+
+} // namespace
+
+void StartReadingFontConfiguration() {
+    if (!QGuiApplication::instance() && !FontConfigurationRead().valid())
+        FontConfigurationRead() = RunInBackground(ReadFontConfiguration);
+}
 
 void EnsureGuiApplication() {
     if (QGuiApplication::instance()) return;
@@ -26,12 +44,12 @@ void EnsureGuiApplication() {
     static char name[] = "panelwright-cli";
     static char* argv[] = {name, nullptr};
     // The system's font configuration takes milliseconds to read, and the first font asks
-    // for it: it is read while the application is made, and the work this thread has set
-    // aside fills the rest of the wait.
-    std::future<void> fontConfiguration = RunInBackground(ReadFontConfiguration);
+    // for it: it is read while the application is made, if the command has not started it
+    // already, and the work this thread has set aside fills the rest of the wait.
+    StartReadingFontConfiguration();
     static QGuiApplication app(argc, argv);
     DoWorkSetAside();
-    fontConfiguration.wait();
+    std::exchange(FontConfigurationRead(), {}).wait();
 }
 
 } // namespace pw

@@ -12,6 +12,10 @@ namespace pw {
 // font engine needs.
 void EnsureGuiApplication();
 
+// For a command that measures text: the system's font configuration, which its first text
+// waits for, is read while the command reads its layout.
+void StartReadingFontConfiguration();
+
 class OnDemandTextEngine final : public TextEngine {
 public:
     TextExtent Measure(const FontDesc& font, const std::string& text) override {
