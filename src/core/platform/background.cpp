@@ -36,10 +36,7 @@ public:
             return done;
         }
         try {
-            threads_.emplace_back([this, maker = CurrentProcessor()] {
-                LeaveProcessor(maker);
-                Serve();
-            });
+            threads_.push_back(StartThread([this] { Serve(); }));
         } catch (const std::system_error&) {
             // No thread to spare: the work is done here.
             std::packaged_task<void()> mine = std::move(queue_.back());
@@ -97,13 +94,9 @@ namespace {
 // the thread leaves to its end (the fonts Qt keeps for it) is done after that, and a kept
 // thread waits for it, so that the caller does not.
 std::future<void> RunOnThreadOfItsOwn(std::function<void()> work) {
-    std::packaged_task<void()> task(std::move(work));
-    std::future<void> done = task.get_future();
-    auto thread = std::make_shared<std::thread>(
-        [maker = CurrentProcessor(), task = std::move(task)]() mutable {
-            LeaveProcessor(maker);
-            task();
-        });
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    auto thread = std::make_shared<std::thread>(StartThread([task] { (*task)(); }));
     try {
         RunInBackground([thread] { thread->join(); });
     } catch (...) {
