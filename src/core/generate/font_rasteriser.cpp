@@ -10,6 +10,9 @@
 #include <bitset>
 #include <climits>
 #include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace pw {
 
@@ -55,11 +58,10 @@ std::size_t Room(std::optional<std::int64_t> left, std::int64_t added, std::size
     return static_cast<std::size_t>(std::max<std::int64_t>(0, *left) / each / 2) + 1;
 }
 
-// Up to most of the codes from c on, which the glyph cache draws in one go.
-std::string NextCodes(const std::bitset<kGlyphSlots>& codes, int c, std::size_t most) {
+// Up to most of the codes in order from the i-th on, which the glyph cache draws in one go.
+std::string NextCodes(const std::vector<int>& order, std::size_t i, std::size_t most) {
     std::string next;
-    for (; c < kGlyphSlots && next.size() < most; ++c)
-        if (codes[c]) next += static_cast<char>(c);
+    for (; i < order.size() && next.size() < most; ++i) next += static_cast<char>(order[i]);
     return next;
 }
 
@@ -104,11 +106,33 @@ namespace {
 struct Stop {
     std::int32_t limit = 0; // none with 0
     bool tooLargeStandardSet = false;
+    std::string_view drawnFirst; // of the standard set
 };
 
 // Every glyph takes at least its width field and one byte a row, however it looks.
 std::int64_t LeastGlyphBytes(int cellHeight) {
     return 2 + static_cast<std::int64_t>(cellHeight);
+}
+
+// The order in which the codes are drawn: by code, but for the standard set the glyphs the
+// cache holds first, then the characters to draw first, then the widest. A set too large is
+// then known so after fewer glyphs drawn, and those drawn are the ones its file of the
+// characters in use needs. The set's size, and so the decision, is the same in any order.
+std::vector<int> DrawingOrder(const std::bitset<kGlyphSlots>& codes, const GlyphCells& cells,
+                              const GlyphFace& face, Stop stop) {
+    std::vector<int> order;
+    for (int c = 0; c < kGlyphSlots; ++c)
+        if (codes[c]) order.push_back(c);
+    if (stop.tooLargeStandardSet) {
+        const auto rank = [&](int c) {
+            return std::tuple(!face.Rendered(c),
+                              stop.drawnFirst.find(static_cast<char>(c)) == std::string_view::npos,
+                              -cells.widths[c]);
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return rank(a) < rank(b); });
+    }
+    return order;
 }
 
 std::optional<RasterisedGlyphs> Rasterise(TextEngine& engine, const FontDesc& font,
@@ -137,8 +161,9 @@ std::optional<RasterisedGlyphs> Rasterise(TextEngine& engine, const FontDesc& fo
     // The cells were measured within the cache's bounds, so it renders every glyph.
     GlyphFace* face = cache->FaceOf(font);
     if (!face) throw CellsTooLarge(font);
-    for (int c = 0; c < kGlyphSlots && !last; ++c) {
-        if (!selection.codes[c]) continue;
+    const std::vector<int> order = DrawingOrder(selection.codes, cells, *face, stop);
+    for (std::size_t i = 0; i < order.size() && !last; ++i) {
+        const int c = order[i];
         last = stop.limit != 0 && out.dataSize > stop.limit;
         const std::int64_t certain = out.dataSize + toCome * least;
         if (stop.tooLargeStandardSet && certain >= kTooLargeData) return std::nullopt;
@@ -151,7 +176,7 @@ std::optional<RasterisedGlyphs> Rasterise(TextEngine& engine, const FontDesc& fo
             } else if (stop.limit != 0) {
                 left = std::int64_t{stop.limit} - out.dataSize;
             }
-            face->Render(NextCodes(selection.codes, c, Room(left, added, taken)));
+            face->Render(NextCodes(order, i, Room(left, added, taken)));
         }
         const Glyph* drawn = face->Of(static_cast<unsigned char>(c));
         if (!drawn) throw CellsTooLarge(font);
@@ -186,11 +211,12 @@ std::optional<RasterisedGlyphs> Rasterise(TextEngine& engine, const FontDesc& fo
 
 RasterisedGlyphs RasteriseGlyphs(TextEngine& engine, const FontDesc& font,
                                  const std::string& characters, std::int32_t limit) {
-    return *Rasterise(engine, font, characters, {limit, false});
+    return *Rasterise(engine, font, characters, {limit, false, {}});
 }
 
-std::optional<RasterisedGlyphs> StandardSetThatFits(TextEngine& engine, const FontDesc& font) {
-    return Rasterise(engine, font, "", {0, true});
+std::optional<RasterisedGlyphs> StandardSetThatFits(TextEngine& engine, const FontDesc& font,
+                                                    std::string_view drawnFirst) {
+    return Rasterise(engine, font, "", {0, true, drawnFirst});
 }
 
 RasteriseResult RasteriseFont(TextEngine& engine, const FontDesc& font,

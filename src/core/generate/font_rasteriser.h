@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pw {
 
@@ -64,8 +65,10 @@ RasterisedGlyphs RasteriseGlyphs(TextEngine& engine, const FontDesc& font,
 // when its file is not too large (StandardSetTooLarge), else nothing. Every glyph takes at
 // least its width field and one byte a row, so the rendering stops as soon as those of the
 // glyphs still to come make the file too large whatever they look like: a face whose lines
-// are 201 pixels high or more has none drawn.
-std::optional<RasterisedGlyphs> StandardSetThatFits(TextEngine& engine, const FontDesc& font);
+// are 201 pixels high or more has none drawn. The characters drawn first, if any, are those
+// the file is to be made of when the set is too large.
+std::optional<RasterisedGlyphs> StandardSetThatFits(TextEngine& engine, const FontDesc& font,
+                                                    std::string_view drawnFirst = {});
 
 struct RasteriseResult {
     // The data size plus the header and index, before trimming: what decides whether the

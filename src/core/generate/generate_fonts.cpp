@@ -59,12 +59,13 @@ FontMade MakeFontFile(TextEngine& engine, const Layout& layout, const FontUse& u
         return made;
     }
     try {
-        std::optional<RasterisedGlyphs> standard = StandardSetThatFits(engine, use.font);
+        const std::string used = CharsUsedBy(layout, record.FileName);
+        std::optional<RasterisedGlyphs> standard = StandardSetThatFits(engine, use.font, used);
         RasterisedGlyphs glyphs;
         if (standard) {
             glyphs = std::move(*standard);
         } else {
-            record.Chars = CharsUsedBy(layout, record.FileName);
+            record.Chars = used;
             glyphs = RasteriseGlyphs(engine, use.font, record.Chars, 0);
             // Characters that all lie beyond the slots give no glyph; the first file stands.
             if (glyphs.dataSize == 0)

@@ -8,6 +8,7 @@
 
 #include "generate/fnt_file.h"
 #include "support/editor_fixture.h"
+#include "windows/glyph_cache.h"
 
 #include <algorithm>
 
@@ -28,9 +29,10 @@ protected:
         return w;
     }
 
-    std::vector<std::string> Generate() {
+    std::vector<std::string> Generate() { return GenerateWith(editor.textEngine); }
+    std::vector<std::string> GenerateWith(TextEngine& engine) {
         ProgressSteps steps(NoProgress(), 0);
-        made = GenerateFonts(editor.textEngine, editor.doc.layout, editor.doc.FontFileList, steps);
+        made = GenerateFonts(engine, editor.doc.layout, editor.doc.FontFileList, steps);
         return made.unshown;
     }
 
@@ -96,15 +98,17 @@ TEST_F(GenerateFontsTest, AFaceTooHighForItsStandardSetIsNotDrawnWhole) {
 TEST_F(GenerateFontsTest, AStandardSetCertainToBeTooLargeIsDrawnNoFurther) {
     // At h = 200 every glyph takes one byte more than the 202 any glyph takes: after 81 glyphs,
     // 81 * 203 + 15 * 202 + 528 = 20001 bytes, too large whatever the 15 others hold. At
-    // h = 199 the whole set fits.
-    TextWindow("Fake", 200, {"AB"});
-    TextWindow("Fake", 199, {"AB"});
+    // h = 199 the whole set fits. Drawn into a glyph cache, as the programs draw, the characters
+    // in use come first, so that the file made of them needs no glyph drawn again, even one far
+    // down the set.
+    TextWindow("Fake", 200, {"Az"});
+    TextWindow("Fake", 199, {"Az"});
     text.drawn.clear();
-    Generate();
-    EXPECT_EQ(Codes("Fake200.fnt"), "AB");
+    GlyphCache cache(text);
+    GenerateWith(cache);
+    EXPECT_EQ(Codes("Fake200.fnt"), "Az");
     EXPECT_EQ(Codes("Fake199.fnt"), StandardSet());
-    EXPECT_GE(GlyphsDrawnAt(200), 81);
-    EXPECT_LT(GlyphsDrawnAt(200), 96);
+    EXPECT_EQ(GlyphsDrawnAt(200), 81);
     EXPECT_EQ(GlyphsDrawnAt(199), 96);
 }
 
