@@ -5,8 +5,10 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <climits>
@@ -143,12 +145,27 @@ void QtTextEngine::DrawEachAlone(const FontDesc& font, std::string_view characte
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(face.font);
     painter.setPen(QColor(Qt::black));
+    // A printable character alone is its glyph: drawn as a glyph run, it is the same pixels
+    // without laying out and shaping a text around it, and without the lock Qt takes for every
+    // text it lays out, which the font lanes would otherwise wait for one another at. Control
+    // characters, which text layout treats apart, and the lines of underlined or struck-out
+    // fonts are drawn as text.
+    const bool asGlyphs = !face.font.underline() && !face.font.strikeOut();
+    const QRawFont glyphs = asGlyphs ? QRawFont::fromFont(face.font) : QRawFont();
     for (const char ch : characters) {
         const auto c = static_cast<unsigned char>(ch);
         const QRect cell(0, 0, face.CellWidth(c), height);
         painter.setClipRect(cell);
         painter.fillRect(cell, QColor(Qt::white));
-        painter.drawText(0, face.metrics.ascent(), CharText(c));
+        if (asGlyphs && c >= 32 && c < 127) {
+            QGlyphRun run;
+            run.setRawFont(glyphs);
+            run.setGlyphIndexes(glyphs.glyphIndexesForString(CharText(c)));
+            run.setPositions({QPointF(0, 0)});
+            painter.drawGlyphRun(QPointF(0, face.metrics.ascent()), run);
+        } else {
+            painter.drawText(0, face.metrics.ascent(), CharText(c));
+        }
         drawn(c, canvas);
     }
 }

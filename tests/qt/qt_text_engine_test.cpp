@@ -8,6 +8,8 @@
 #include "shell/redraw.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,38 @@ TEST_F(QtTextEngineTest, EveryCharacterIsAsWideAsQtLaysItOutInText) {
                 << font.face << " " << font.height << ", code " << c;
         }
     }
+}
+
+TEST_F(QtTextEngineTest, EachCharacterDrawnAloneIsThePixelsQtDrawsForItAsText) {
+    // Below and above the size from which Qt draws a glyph from its outline, plain and with
+    // the styles Qt makes up for a face that lacks them.
+    std::string printable;
+    for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "DejaVu Sans"})
+        for (const int height : {9, 20, 64, 65, 130})
+            for (const int style : {0, int{fsBold}, int{fsItalic}, fsBold | fsItalic}) {
+                const FontDesc font{face, height, static_cast<std::uint8_t>(style)};
+                const QFont qfont = QtTextEngine::MakeFont(font);
+                const int ascent = QFontMetrics(qfont).ascent();
+                engine.DrawEachAlone(
+                    font, printable, [&](unsigned char c, const RasterCanvas& cell) {
+                        const int width = engine.Measure(font, std::string(1, char(c))).width;
+                        QImage text(std::max(width, 1), cell.Height(), QImage::Format_RGB32);
+                        text.fill(Qt::white);
+                        QPainter painter(&text);
+                        painter.setRenderHint(QPainter::TextAntialiasing, false);
+                        painter.setFont(qfont);
+                        painter.setPen(QColor(Qt::black));
+                        painter.setClipRect(0, 0, width, cell.Height());
+                        painter.drawText(0, ascent, FromWin1252(std::string(1, char(c))));
+                        painter.end();
+                        for (int y = 0; y < cell.Height(); ++y)
+                            for (int x = 0; x < width; ++x)
+                                ASSERT_EQ(cell.Pixel(x, y) & 0xFFFFFF, text.pixel(x, y) & 0xFFFFFF)
+                                    << face << " " << height << " style " << style << " '" << c
+                                    << "' at " << x << ", " << y;
+                    });
+            }
 }
 
 TEST_F(QtTextEngineTest, OpaqueTextFillsItsMeasuredCellWithoutAntialiasing) {
