@@ -1,8 +1,8 @@
 #include "cli/gui_on_demand.h"
 
-#include "cli/font_configuration.h"
 #include "platform/background.h"
 #include "platform/set_aside_work.h"
+#include "qt/font_configuration.h"
 
 #include <QDir>
 #include <QFile>

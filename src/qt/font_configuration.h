@@ -1,6 +1,6 @@
 #pragma once
-// The system's font configuration, which every command that measures or draws text reads
-// first, and which is read here as fontconfig's own start reads it, less one step: that start
+// The system's font configuration, which a program reads before it first measures or draws a
+// text, read here as fontconfig's own start reads it, less one step: that start
 // also parses every configuration file the system offers but does not enable, only to keep
 // their descriptions for listings of them. That is over a third of the time it takes.
 

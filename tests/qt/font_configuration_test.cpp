@@ -1,6 +1,6 @@
 // The font configuration read without fontconfig's own start against the one that start makes.
 
-#include "cli/font_configuration.h"
+#include "qt/font_configuration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/font_configuration.h"
+#include "qt/font_configuration.h"
 
 #include <cstdlib>
 
