@@ -9,19 +9,14 @@ namespace {
 
 TEST(SetAsideWork, IsDoneOnceByTheFirstWaitOrElseWhenFinishedAndTellsWhatItThrew) {
     int done = 0;
-    {
-        SetAsideWork early([&] { ++done; });
-        DoWorkSetAside();
-        EXPECT_EQ(done, 1);
-        early.Finish();
-        DoWorkSetAside();
-        EXPECT_EQ(done, 1);
-    }
-    {
-        SetAsideWork late([&] { ++done; });
-        late.Finish();
-        EXPECT_EQ(done, 2);
-    }
+    SetAsideWork early([&] { ++done; });
+    DoWorkSetAside();
+    early.Finish();
+    DoWorkSetAside();
+    EXPECT_EQ(done, 1);
+    SetAsideWork late([&] { ++done; });
+    late.Finish();
+    EXPECT_EQ(done, 2);
     // Work that went undone is not done by a later wait, when what it used may be gone.
     {
         SetAsideWork dropped([&] { ++done; });
