@@ -15,10 +15,21 @@ namespace pw {
 
 namespace {
 
-// The system's font configuration while it is read, until the application waits for it.
+// The system's font configuration while it is read, until the application waits for it. A
+// command that ends before it made the application gives the configuration back itself: Qt,
+// which does so when its application goes, never had it.
+struct FontConfigurationReading {
+    std::future<void> reading;
+    ~FontConfigurationReading() {
+        if (!reading.valid()) return;
+        reading.wait();
+        FcFini();
+    }
+};
+
 std::future<void>& FontConfigurationRead() {
-    static std::future<void> reading;
-    return reading;
+    static FontConfigurationReading read;
+    return read.reading;
 }
 
 } // namespace
