@@ -21,14 +21,11 @@ FcConfig* LoadFontConfiguration() {
 
 void ReadFontConfiguration() {
     FcConfig* config = LoadFontConfiguration();
+    const bool current = config && FcConfigSetCurrent(config);
     // Since fontconfig 2.12 the current configuration holds a reference of its own.
     static_assert(FC_VERSION >= 21200);
-    if (config && FcConfigSetCurrent(config)) {
-        FcConfigDestroy(config);
-        return;
-    }
     if (config) FcConfigDestroy(config);
-    FcInit();
+    if (!current) FcInit();
 }
 
 } // namespace pw
